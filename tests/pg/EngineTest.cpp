@@ -2,9 +2,12 @@
 // writes must behave the same on the SQLite file and on a PostgreSQL server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "TrackTool.h"
 #include "core/ControlState.h"
@@ -134,16 +137,23 @@ const Case kCases[] = {
          EXPECT_EQ(ErrorNumber([&] { r.connection().Execute("INSERT INTO TESMO VALUES (1, 2, 3, 4, 5, 6)"); }), kEngineFailure);
          EXPECT_EQ(ErrorNumber([&] { r.connection().Execute("DELETE FROM Elsewhere"); }), kEngineFailure);
      }},
-    {"a failure inside a transaction",
+    {"failures and a pause inside a transaction",
      [](StoreRig& r, bool server) {
-         // SQLite undoes the statement; the server gives the whole transaction up, which the
-         // control sees (as after a full disk) and reports.
+         // A failed statement undoes itself only; the track being written goes on.
+         r.connection().Execute(server ? "ALTER TABLE TESMO ADD CONSTRAINT east CHECK (X >= 0)"
+                                       : "CREATE TRIGGER east BEFORE INSERT ON TESMO WHEN NEW.X < 0 "
+                                         "BEGIN SELECT RAISE(ABORT, 'west of the map'); END");
          r.store.BeginTrans();
          r.store.InsertPoint(1, "T", 1, 1, 1);
          EXPECT_EQ(ErrorNumber([&] { r.connection().Execute("INSERT INTO TESMO VALUES (1, 2, 3, 4, 5, 6)"); }), kEngineFailure);
-         EXPECT_EQ(r.store.InTransaction(), !server);
-         EXPECT_EQ(ErrorNumber([&] { r.store.CommitTrans(); }), server ? kEngineFailure : 0);
-         EXPECT_EQ(r.store.LoadBranch("T", 1), !server);
+         EXPECT_NE(ErrorNumber([&] { r.store.InsertPoint(2, "T", 1, -5, 2); }), 0);
+         // Longer than the server ends idle transactions after, by its database's default.
+         std::this_thread::sleep_for(std::chrono::milliseconds(server ? 500 : 0));
+         r.store.InsertPoint(3, "T", 1, 3, 3);
+         EXPECT_TRUE(r.store.InTransaction());
+         EXPECT_EQ(ErrorNumber([&] { r.store.CommitTrans(); }), 0);
+         ASSERT_TRUE(r.store.LoadBranch("T", 1));
+         EXPECT_EQ(r.s.PointsX, (std::vector<double>{1, 3}));
      }},
     {"a connection lost between two reads",
      [](StoreRig& r, bool server) {
@@ -163,11 +173,15 @@ const Case kCases[] = {
          EXPECT_NE(number, kEngineFailure);
          if (!server) return;
          // A password in the connection string never shows in what is reported: not by the
-         // engine, the control or tesmo-tracks, also when libpq cannot read the string.
-         for (const std::string& store :
-              {"postgresql://postgres:s3cret@/no_such_database?host=" + ClusterFolder(),
+         // engine, the control or tesmo-tracks, also when libpq cannot read the string, and
+         // a text meant for a server never becomes a file.
+         for (const std::string& store : std::vector<std::string>{
+                  "postgresql://postgres:s3cret@/no_such_database?host=" + ClusterFolder(),
                "postgresql://postgres:s3%zzcret@/postgres?host=" + ClusterFolder(),
-               "password=my s3cret host=" + ClusterFolder(), "password=s3cret dbname=no_such_database host=" + ClusterFolder()}) {
+               "password=my s3cret host=" + ClusterFolder(), "password=s3cret dbname=no_such_database host=" + ClusterFolder(),
+               "Host=" + ClusterFolder() + " Password=s3cret dbname=postgres", "jdbc:postgresql://localhost/db?password=s3cret",
+               "postgresql+psycopg://postgres:s3cret@localhost/db", "postgresql:/db?password=s3cret",
+               "password=e dbname=no_such_database user=postgres host=" + ClusterFolder()}) {
              std::string said;
              try {
                  StoreEngine::Open(store);
@@ -182,7 +196,9 @@ const Case kCases[] = {
              tool::Run({"list", store}, out, err);
              said += out.str() + err.str();
              EXPECT_EQ(said.find("s3"), std::string::npos) << said;
+             EXPECT_EQ(said.find("**"), std::string::npos) << said;
              EXPECT_FALSE(said.empty()) << store;
+             EXPECT_FALSE(std::filesystem::exists(store)) << store;
          }
      }},
     {"tesmo-tracks on the store",
