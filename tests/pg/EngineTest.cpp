@@ -131,9 +131,12 @@ const Case kCases[] = {
                                          "tratto TEXT, ordinale INTEGER)"
                                        : "CREATE TABLE TESMO (X TEXT, Y TEXT, ramo TEXT, tratto TEXT, ordinale TEXT)");
          for (std::int16_t branch = 1; branch <= 9; ++branch) r.store.InsertPoint(branch - 1, "Walk", branch, branch, 0);
+         // Written by hand into a text column: " 2" and "2.0" are branch 2 too.
+         if (!server) r.connection().Execute("UPDATE TESMO SET ramo=' 2' WHERE ordinale='1'");
          r.store.InsertPoint(9, "Walk", 10, 9, 0);
          r.store.InsertPoint(10, "Walk", 10, 10, 0);
          EXPECT_EQ(r.store.CountBranches("Walk"), 10);
+         ASSERT_TRUE(r.store.LoadBranch("Walk", 2)) << r.s.ControlError;
          ASSERT_TRUE(r.store.LoadBranch("Walk", 10)) << r.s.ControlError;
          EXPECT_EQ(r.s.PointsX, (std::vector<double>{9, 10}));
          const std::string csv = NewFolder() + "one.csv";
@@ -203,6 +206,9 @@ const Case kCases[] = {
                "password=my s3cret host=" + ClusterFolder(), "password=s3cret dbname=no_such_database host=" + ClusterFolder(),
                "Host=" + ClusterFolder() + " Password=s3cret dbname=postgres", "jdbc:postgresql://localhost/db?password=s3cret",
                "postgresql+psycopg://postgres:s3cret@localhost/db", "postgresql:/db?password=s3cret",
+               "pgsql://postgres:s3cret@localhost/db", "Server=localhost;User Id=u;Password = s3cret",
+               "Driver={PostgreSQL};Server=localhost;Pwd=s3cret", "\nhost=localhost password = s3cret",
+               "postgresql://postgres:s3/cret@localhost/db", "postgresql://postgres:s3@cret@localhost/db",
                "password=e dbname=no_such_database user=postgres host=" + ClusterFolder()}) {
              std::string said;
              try {
